@@ -629,12 +629,24 @@ std::optional<std::string> readAddress(State& state, const std::string& piece) {
     // the language has a word for it: a blank in their place, the address could not be
     // rebuilt (gnome-doc-list).
     const bool sayDash = !symbols->dash.empty() && state.allKnown(symbols->dash);
+    // A web address may name its user before the host (http://user:pass@server/path): its
+    // at sign and colon are said with the rest.
+    const size_t scheme = piece.find("://");
+    const bool userInfo = at != std::string::npos && scheme != std::string::npos && scheme < at &&
+                          state.allKnown(symbols->at) && !symbols->colon.empty() &&
+                          state.allKnown(symbols->colon);
     auto spoken = [&](std::string_view part) {
         std::string out;
-        for (char c : part)
-            out += c == '.'                ? (out.empty() ? "" : " ") + std::string(symbols->dot) + ' '
-                   : c == '-' && sayDash && !out.empty() && out.back() != ' ' ? ' ' + std::string(symbols->dash) + ' '
-                                                                             : std::string(1, c);
+        for (size_t i = 0; i < part.size(); ++i) {
+            const char c = part[i];
+            out += c == '.' ? (out.empty() ? "" : " ") + std::string(symbols->dot) + ' '
+                   : c == '-' && sayDash && !out.empty() && out.back() != ' '
+                       ? ' ' + std::string(symbols->dash) + ' '
+                   : c == '@' && userInfo ? ' ' + std::string(symbols->at) + ' '
+                   : c == ':' && userInfo && i + 1 < part.size()
+                       ? ' ' + std::string(symbols->colon) + ' '
+                       : std::string(1, c);
+        }
         return out;
     };
     // A file's extension standing alone that other rules would read apart (.mp3, .ICC): its dot
@@ -645,7 +657,7 @@ std::optional<std::string> readAddress(State& state, const std::string& piece) {
         std::all_of(core.begin(), core.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }) &&
         std::any_of(core.begin(), core.end(), [](char c) { return isAsciiDigit(c) || (c >= 'A' && c <= 'Z'); }))
         return piece.substr(0, first - 1) + std::string(symbols->dot) + ' ' + piece.substr(first);
-    if (at == std::string::npos) {
+    if (at == std::string::npos || userInfo) {
         // A host or file name (pl.wikibooks.org, Node.js, README.txt, příklad.txt): labels
         // of two or more, the last one small letters only and short (an extension, a
         // domain: .desktop at most), or a setting's name of three or more in small letters
@@ -694,7 +706,9 @@ std::optional<std::string> readAddress(State& state, const std::string& piece) {
         for (size_t from = 0;;) {
             const size_t slash = path.find('/', from);
             names.push_back(path.substr(from, slash == std::string_view::npos ? slash : slash - from));
-            named = named || isName(names.back());
+            const std::string_view host =
+                names.back().substr(userInfo ? names.back().rfind('@') + 1 : 0);
+            named = named || isName(host);
             if (slash == std::string_view::npos)
                 break;
             from = slash + 1;

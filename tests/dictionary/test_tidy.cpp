@@ -609,6 +609,9 @@ TEST(Tidy, SymbolsInTheShippedDictionaries) {
          "Windows NT lomeno dva tisíce lomeno XP lomeno Vista lomeno sedm", "numbers"},
         // A standard's number before a full stop that is no decimal mark, digit by digit.
         {"DanishStandardsNumber", "@dk.dic", "wifi eller 802.11", "wifi eller otte nul to punktum elleve", "numbers"},
+        {"GermanWebAddressWithUser", "@de_neu.dic", "URL (http://user:pass@server/file.ics)",
+         "URL (http Doppelpunkt Schrägstrich Schrägstrich user Doppelpunkt pass at server Schrägstrich file Punkt ics)",
+         "addresses"},
         {"SpanishWebAddress", "@es.dic", "en https://www.debian.org/",
          "en https dos puntos barra oblicua barra oblicua www punto debian punto org/",
          "addresses"},
